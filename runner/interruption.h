@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/global_parameters.h"
+
+/// From now on Ctrl-C and SIGTERM end the process at once, and a closed pipe or a file size limit
+/// fails the write instead of killing it.
+void installSignalHandlers();
+
+/// While one of these lives, those two signals stop `run` instead, so that it can clean up.
+class GracefulInterruption {
+public:
+    explicit GracefulInterruption(GlobalParameters& run);
+    GracefulInterruption(const GracefulInterruption&) = delete;
+    GracefulInterruption& operator=(const GracefulInterruption&) = delete;
+    ~GracefulInterruption();
+};
+
+bool wasInterrupted();
+
+inline constexpr char interruptedMessage[] = "quelmar-run: interrupted\n";
