@@ -129,9 +129,7 @@ void BagOfWord::chooseStemmer(QStringView name, QStringView shownName) {
     MainUI::addLog(LogLevel::Warning, warning.arg(shownName));
 }
 
-/// Calls `count` with the number of each word in the row's text.
-template <typename Count>
-void BagOfWord::tokenizeRow(const OneRow& row, Count count) {
+std::span<const int> BagOfWord::tokenizeRow(const OneRow& row) {
     if (*mode == StemmerPerRow) {
         QString number;
         const QStringView name = state->upperCased(row.col(state->languageColumnIndex, number));
@@ -139,22 +137,20 @@ void BagOfWord::tokenizeRow(const OneRow& row, Count count) {
     }
     const char16_t* units = nullptr;
     const int length = row.col(state->textColumnIndex, &units);
-    state->tokenizer.tokenize({units, length}, [&](std::string_view word) {
-        count(static_cast<std::size_t>(state->vocabulary.numberOf(word)));
-    });
+    return state->vocabulary.numbersOf(state->tokenizer.tokenize({units, length}));
 }
 
 void BagOfWord::countDocument(const OneRow& input) {
     Run& run = *state;
     run.table->store(input);
     ++rowsRead;
-    tokenizeRow(input, [&](std::size_t word) {
-        if (word == run.docFreq.size()) {
-            run.docFreq.push_back(0);
-            run.seenInRow.push_back(0);
-        }
+
+    const std::span<const int> words = tokenizeRow(input);
+    run.docFreq.resize(run.vocabulary.size());
+    run.seenInRow.resize(run.vocabulary.size());
+    for (const int word : words) {
         if (std::exchange(run.seenInRow[word], rowsRead) != rowsRead) ++run.docFreq[word];
-    });
+    }
 }
 
 void BagOfWord::chooseColumns() {
@@ -182,11 +178,11 @@ bool BagOfWord::emitNextRow() {
     if (stored == nullptr) return true;
 
     run.rowCounts.assign(run.idf.size(), 0);
-    tokenizeRow(*stored, [&run](std::size_t word) {
+    for (const int word : tokenizeRow(*stored)) {
         // Only a damaged table holds a word that the first pass did not meet.
-        const int place = word < run.wordToColumn.size() ? run.wordToColumn[word] : -1;
+        const int place = word < std::ssize(run.wordToColumn) ? run.wordToColumn[word] : -1;
         if (place >= 0) ++run.rowCounts[place];
-    });
+    }
     writeWordValues(passOn(*stored));
     setRowReadyForOutput(0);
     ++rowsEmitted;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "actions/plugin_action.h"
 
@@ -36,8 +37,8 @@ private:
     bool processRow();
     void setUp(const OneRow& input);
     void chooseStemmer(QStringView name, QStringView shownName);
-    template <typename Count>
-    void tokenizeRow(const OneRow& row, Count count);
+    /// The number of each word in the row's text.
+    std::span<const int> tokenizeRow(const OneRow& row);
     void countDocument(const OneRow& input);
     void chooseColumns();
     bool emitNextRow();

@@ -46,8 +46,8 @@ int StringVectorRBT::insertAt(StringNode*& link, Side reachedBy, std::string_vie
     }
 
     const std::strong_ordering order = compare(text, link->text);
-    if (order == 0) return link->index;
-    const Side side = order < 0 ? &StringNode::less : &StringNode::greater;
+    if (std::is_eq(order)) return link->index;
+    const Side side = std::is_lt(order) ? &StringNode::less : &StringNode::greater;
     const int answer = insertAt(link->*side, side, text);
 
     if (link->red && isRed(link->*side) && side != reachedBy) raiseChild(link, side);
@@ -105,8 +105,8 @@ bool StringVectorRBT::addChunk(std::int64_t bytes, const char* outOfMemoryMessag
 int StringVectorRBT::indexOf(std::string_view text) const {
     for (const StringNode* node = root; node != nullptr;) {
         const std::strong_ordering order = compare(text, node->text);
-        if (order == 0) return node->index;
-        node = order < 0 ? node->less : node->greater;
+        if (std::is_eq(order)) return node->index;
+        node = std::is_lt(order) ? node->less : node->greater;
     }
     return -1;
 }

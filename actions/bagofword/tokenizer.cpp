@@ -38,10 +38,12 @@ void Tokenizer::keepWhole(QStringView text) {
     }
 }
 
-void Tokenizer::tokenize(QStringView text, const WordSink& countWord) {
+std::span<const std::string_view> Tokenizer::tokenize(QStringView text) {
     using Role = NormalForms::Role;
     scratch.clear();
     separatorPos.assign(1, -1);
+    wordBytes.clear();
+    wordSizes.clear();
 
     const char16_t* const end = text.utf16() + text.size();
     for (const char16_t* cursor = text.utf16(); cursor != end;) {
@@ -49,7 +51,7 @@ void Tokenizer::tokenize(QStringView text, const WordSink& countWord) {
         if (form.role == Role::WordPart) {
             scratch.push_back(normalForms.codePointsOf(form).front());
         } else if (form.role == Role::Gap) {
-            finishToken(countWord);
+            finishToken();
         } else if (form.role == Role::Mixed || !scratch.empty()) {
             for (const char32_t codePoint : normalForms.codePointsOf(form)) {
                 if (isSeparator(codePoint)) separatorPos.push_back(std::ssize(scratch));
@@ -57,15 +59,23 @@ void Tokenizer::tokenize(QStringView text, const WordSink& countWord) {
             }
         }
     }
-    finishToken(countWord);
+    finishToken();
+
+    words.clear();
+    const char* start = wordBytes.data();
+    for (const std::size_t size : wordSizes) {
+        words.emplace_back(start, size);
+        start += size;
+    }
+    return words;
 }
 
-void Tokenizer::finishToken(const WordSink& countWord) {
+void Tokenizer::finishToken() {
     const std::size_t separators = separatorPos.size() - 1;
     if (separators == 0) {
         // Only here does the limit apply after trimming.
         const Piece word = trimNumber(Piece(scratch));
-        if (isShortEnough(word)) countUtf32Word(word, countWord);
+        if (isShortEnough(word)) countUtf32Word(word);
     } else if (separators < scratch.size()) {
         if (eol) joinLineEnds();
         separatorPos.push_back(std::ssize(scratch));
@@ -74,9 +84,9 @@ void Tokenizer::finishToken(const WordSink& countWord) {
         separatorPos.erase(separatorPos.begin(), separatorPos.begin() + lead);
 
         if (!keepWholeList) {
-            countParts(countWord);
-        } else if (!countListedPieces(countWord)) {
-            countPartsAsBytes(countWord);
+            countParts();
+        } else if (!countListedPieces()) {
+            countPartsAsBytes();
         }
     }
     scratch.clear();
@@ -108,19 +118,19 @@ Tokenizer::Piece Tokenizer::parts(std::size_t first, std::size_t last) const {
     return {scratch.data() + (separatorPos[first] + 1), scratch.data() + separatorPos[last + 1]};
 }
 
-void Tokenizer::countParts(const WordSink& countWord) {
+void Tokenizer::countParts() {
     for (std::size_t k = 0; k < partCount(); ++k) {
         const Piece part = parts(k, k);
-        if (isShortEnough(part)) countUtf32Word(trimNumber(part), countWord);
+        if (isShortEnough(part)) countUtf32Word(trimNumber(part));
     }
 }
 
 // The listed text may be the whole token, or lack its first part, its last part or both. The pieces
 // are then counted as they stand.
-bool Tokenizer::countListedPieces(const WordSink& countWord) {
+bool Tokenizer::countListedPieces() {
     const auto countAround = [&](Piece before, Piece listed, Piece after) {
         if (!findInKeepList(listed)) return false;
-        for (const Piece piece : {before, listed, after}) countUtf32Word(piece, countWord);
+        for (const Piece piece : {before, listed, after}) countUtf32Word(piece);
         return true;
     };
     if (countAround({}, scratch, {})) return true;
@@ -133,15 +143,18 @@ bool Tokenizer::countListedPieces(const WordSink& countWord) {
 }
 
 // With a list, parts have no length limit, and their trimming knows ASCII digits and signs only.
-void Tokenizer::countPartsAsBytes(const WordSink& countWord) {
-    for (std::size_t k = 0; k < partCount(); ++k) {
-        const std::string_view word = trimNumber(utf32ToUtf8(parts(k, k)));
-        if (!word.empty()) countWord(word);
-    }
+void Tokenizer::countPartsAsBytes() {
+    for (std::size_t k = 0; k < partCount(); ++k) countWord(trimNumber(utf32ToUtf8(parts(k, k))));
 }
 
-void Tokenizer::countUtf32Word(Piece word, const WordSink& countWord) {
-    if (!word.empty()) countWord(utf32ToUtf8(word));
+void Tokenizer::countUtf32Word(Piece word) {
+    countWord(utf32ToUtf8(word));
+}
+
+void Tokenizer::countWord(std::string_view word) {
+    if (word.empty()) return;
+    wordBytes += word;
+    wordSizes.push_back(word.size());
 }
 
 bool Tokenizer::findInKeepList(Piece piece) {

@@ -3,8 +3,8 @@
 #include <QStringView>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,31 +19,30 @@
 /// number glued to a sign is trimmed off. A list of texts can keep several parts together.
 class Tokenizer {
 public:
-    /// Takes a word in UTF-8, which is never empty and is valid during the call only.
-    using WordSink = std::function<void(std::string_view)>;
-
     /// With `eol`, a word that a dash splits at a line end is joined.
     Tokenizer(bool eol, int maxWordLen) : eol(eol), maxWordLen(maxWordLen) {}
 
     /// Adds a text that must not be split. To match, it has to be in normal form.
     void keepWhole(QStringView text);
 
-    void tokenize(QStringView text, const WordSink& countWord);
+    /// The words in UTF-8, none of them empty. They are valid until the next call.
+    std::span<const std::string_view> tokenize(QStringView text);
 
 private:
     using Piece = std::u32string_view;
 
-    void finishToken(const WordSink& countWord);
+    void finishToken();
     void joinLineEnds();
     /// The stretch of the token from the start of part `first` to the end of part `last`.
     Piece parts(std::size_t first, std::size_t last) const;
     std::size_t partCount() const { return separatorPos.size() - 1; }
     bool isShortEnough(Piece piece) const { return std::ssize(piece) <= maxWordLen; }
 
-    void countParts(const WordSink& countWord);
-    bool countListedPieces(const WordSink& countWord);
-    void countPartsAsBytes(const WordSink& countWord);
-    void countUtf32Word(Piece word, const WordSink& countWord);
+    void countParts();
+    bool countListedPieces();
+    void countPartsAsBytes();
+    void countUtf32Word(Piece word);
+    void countWord(std::string_view word);
     bool findInKeepList(Piece piece);
     /// Valid until the next call.
     std::string_view utf32ToUtf8(Piece piece);
@@ -58,4 +57,8 @@ private:
     /// ones go and its length is added, so that part k lies between entries k and k + 1.
     std::vector<std::ptrdiff_t> separatorPos;
     std::string utf8;
+
+    std::string wordBytes;  ///< The words so far, end to end.
+    std::vector<std::size_t> wordSizes;
+    std::vector<std::string_view> words;
 };

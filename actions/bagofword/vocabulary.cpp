@@ -31,6 +31,12 @@ bool Vocabulary::useStemmer(QStringView name) {
     return true;
 }
 
+std::span<const int> Vocabulary::numbersOf(std::span<const std::string_view> words) {
+    currentStemmer->cache.lookUp(words, numbers,
+                                 [this](std::string_view word) { return insert(stem(word)); });
+    return numbers;
+}
+
 std::string_view Vocabulary::stem(std::string_view word) const {
     sb_stemmer* const algorithm = currentStemmer->algorithm.get();
     if (algorithm == nullptr) return word;

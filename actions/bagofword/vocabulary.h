@@ -5,8 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/bagofword/string_vector_rbt.h"
 #include "actions/bagofword/word_cache.h"
@@ -24,11 +26,9 @@ public:
     /// false, and stems no more, if there is none.
     bool useStemmer(QStringView name);
 
-    /// The number of `word`, which is `size() - 1` if it is new. Throws `ActionError` when the word
-    /// cannot be stemmed or stored.
-    int numberOf(std::string_view word) {
-        return currentStemmer->cache.numberOf(word, [&] { return insert(stem(word)); });
-    }
+    /// The number of each word, valid until the next call. Throws `ActionError` when a word cannot
+    /// be stemmed or stored.
+    std::span<const int> numbersOf(std::span<const std::string_view> words);
 
     int size() const { return dictionary.size(); }
     QString word(int number) const;
@@ -49,4 +49,5 @@ private:
     std::map<std::string, Stemmer> stemmers;
     Stemmer noStemmer;
     Stemmer* currentStemmer = &noStemmer;
+    std::vector<int> numbers;
 };

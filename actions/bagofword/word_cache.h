@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,19 +12,26 @@
 /// so a lookup costs one cache line; the few that are too long for that are not remembered.
 class WordCache {
 public:
-    /// The number remembered for `word`, which must not be empty, or else `compute()`.
+    /// Replaces `numbers` by those of `words`, none of which is empty. `compute(word)` is asked, in
+    /// order, for each that is not remembered.
     template <typename Compute>
-    int numberOf(std::string_view word, Compute compute) {
-        if (word.size() > Slot::capacity) return compute();
-        if (2 * used >= slots.size()) grow();
+    void lookUp(std::span<const std::string_view> words, std::vector<int>& numbers,
+                Compute compute) {
+        if (slots.empty()) grow();
 
-        Slot& slot = slotFor(word);
-        if (slot.size == 0) {
-            slot.number = compute();
-            slot.size = static_cast<unsigned char>(word.copy(slot.bytes.data(), word.size()));
-            ++used;
+        // A large table lives in main memory. Asking for all the slots first overlaps the waits.
+        hashes.clear();
+        for (const std::string_view word : words) {
+            hashes.push_back(hashOf(word));
+            prefetch(slotAt(hashes.back()));
         }
-        return slot.number;
+
+        numbers.clear();
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            Slot& slot = slotFor(words[k], hashes[k]);
+            numbers.push_back(slot.size != 0 ? slot.number : compute(words[k]));
+            if (slot.size == 0) remember(slot, words[k], numbers.back());
+        }
     }
 
 private:
@@ -36,22 +44,42 @@ private:
         std::array<char, capacity> bytes{};
     };
 
+    static std::size_t hashOf(std::string_view word) { return std::hash<std::string_view>()(word); }
+
+    static void prefetch([[maybe_unused]] const Slot& slot) {
+#ifdef __GNUC__
+        __builtin_prefetch(&slot);
+#endif
+    }
+
+    Slot& slotAt(std::size_t place) {
+        return slots[place & (slots.size() - 1)];
+    }
+
     /// The slot that holds `word`, or the free one where it belongs.
-    Slot& slotFor(std::string_view word) {
-        for (std::size_t place = std::hash<std::string_view>()(word);; ++place) {
-            Slot& slot = slots[place & (slots.size() - 1)];
+    Slot& slotFor(std::string_view word, std::size_t hash) {
+        for (std::size_t place = hash;; ++place) {
+            Slot& slot = slotAt(place);
             if (slot.size == 0 || slot.word() == word) return slot;
         }
+    }
+
+    void remember(Slot& slot, std::string_view word, int number) {
+        if (word.size() > Slot::capacity) return;
+        slot.number = number;
+        slot.size = static_cast<unsigned char>(word.copy(slot.bytes.data(), word.size()));
+        if (2 * ++used >= slots.size()) grow();
     }
 
     void grow() {
         std::vector<Slot> old(slots.empty() ? 1024 : 2 * slots.size());
         old.swap(slots);
         for (const Slot& slot : old) {
-            if (slot.size != 0) slotFor(slot.word()) = slot;
+            if (slot.size != 0) slotFor(slot.word(), hashOf(slot.word())) = slot;
         }
     }
 
     std::vector<Slot> slots;  ///< A power of two of them, at most half in use.
     std::size_t used = 0;
+    std::vector<std::size_t> hashes;
 };

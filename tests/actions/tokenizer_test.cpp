@@ -9,9 +9,9 @@ void expectWords(Tokenizer&& tokenizer, const Row& keptWhole, const Table& cases
     for (const QString& text : keptWhole) tokenizer.keepWhole(text);
     for (const Row& pair : cases) {
         QStringList words;
-        tokenizer.tokenize(pair[0], [&words](std::string_view word) {
+        for (const std::string_view word : tokenizer.tokenize(pair[0])) {
             words += QString::fromUtf8(word.data(), static_cast<int>(word.size()));
-        });
+        }
         EXPECT_EQ(words.join('|'), pair[1]) << testing::PrintToString(pair[0]);
     }
 }
