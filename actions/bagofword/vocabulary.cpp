@@ -2,8 +2,6 @@
 
 #include <libstemmer.h>
 
-#include <limits>
-
 #include "actions/action_error.h"
 
 void Vocabulary::Stemmer::Delete::operator()(sb_stemmer* stemmer) const {
@@ -38,14 +36,14 @@ std::span<const int> Vocabulary::numbersOf(std::span<const std::string_view> wor
 }
 
 std::string_view Vocabulary::stem(std::string_view word) const {
+    // No language has longer words, and they would hurt: the Turkish algorithm recurses once for
+    // each suffix until the stack overflows, and the German one takes quadratic time.
+    constexpr std::size_t maxStemmedBytes = 16384;
     sb_stemmer* const algorithm = currentStemmer->algorithm.get();
-    if (algorithm == nullptr) return word;
+    if (algorithm == nullptr || word.size() > maxStemmedBytes) return word;
 
-    const sb_symbol* result = nullptr;
-    if (std::ssize(word) <= std::numeric_limits<int>::max() / 2) {
-        result = sb_stemmer_stem(algorithm, reinterpret_cast<const sb_symbol*>(word.data()),
-                                 static_cast<int>(word.size()));
-    }
+    const sb_symbol* const result = sb_stemmer_stem(
+        algorithm, reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
     if (result == nullptr) throw ActionError{"Cannot stem a word in BagOfWord: out of memory."};
     return {reinterpret_cast<const char*>(result),
             static_cast<std::size_t>(sb_stemmer_length(algorithm))};

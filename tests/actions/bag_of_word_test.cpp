@@ -41,6 +41,12 @@ TEST(BagOfWord, StemsAsItsModeSays) {
     EXPECT_EQ(bag("minCount='1' mode='3'", {"runs"})[0], (Row{"text", "T_runs"}));
 }
 
+TEST(BagOfWord, AWordThatWouldOverflowTheStemmersStackStaysAsItIs) {
+    const QString word = "evi" + QString("ninki").repeated(300000);
+    EXPECT_EQ(bag("minCount='1' stemmer='turkish' maxWordLen='2000000'", {word})[0].back(),
+              "T_" + word);
+}
+
 TEST(BagOfWord, WarnsOfAnUnknownStemmerAndGoesOnWithout) {
     const QString warning =
         "Cannot initialize stemmer '%1' with 'UTF_8' encoding.Continuing without stemmer.";
