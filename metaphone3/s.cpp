@@ -70,7 +70,7 @@ bool Metaphone3Encoder::trySugar() {
     return true;
 }
 
-// The alternate key lets SMITH meet SCHMIDT, and SNIDER meet SCHNEIDER. SZ is SH in Polish.
+// SMITH, SNOW, SLOW, SZABO: the alternate key has the SH sound.
 bool Metaphone3Encoder::trySmSnSlSz() {
     const bool beforeZ = isLetterAt(current + 1, 'Z');
     if (!beforeZ && !(current == 0 && matchesAt(1, "M", "N", "L"))) return false;

@@ -54,7 +54,7 @@ bool Metaphone3Encoder::tryTh() {
                          startsWith("SCH");
     if (soundsT) {
         appendCode("T");
-    } else if (startsWith("SM")) {  // SMITH meets SCHMIDT in the alternate key.
+    } else if (startsWith("SM")) {  // SMITH
         appendCodes("0", "T");
     } else {
         appendCode("0");
