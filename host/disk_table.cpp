@@ -1,10 +1,10 @@
 #include "host/disk_table.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -147,7 +147,8 @@ bool CItemHDWriter::fail(int error) noexcept {
 
 bool CItemHDReader::init(const QString& path, int, int, bool, bool) {
     file.reset(std::fopen(QFile::encodeName(path).constData(), "rbe"));
-    bytesLeft = QFileInfo(path).size();
+    struct stat status = {};
+    bytesLeft = file && ::fstat(::fileno(file.get()), &status) == 0 ? status.st_size : 0;
     if (file && readRecord() && readLayout()) return true;
     closeHD();
     return false;

@@ -14,6 +14,7 @@ class CsvWriter {
 public:
     explicit CsvWriter(const QString& path) : file(path) {}
 
+    bool isTerminal() const { return file.isTerminal(); }
     void writeHeader(const OneRow& row);
     void writeRow(const OneRow& row);
     /// Without this call a regular file stays as it was.

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "host/unicode.h"
@@ -46,7 +46,32 @@ mode_t modeOfNewFiles() {
     return 0666 & ~mask;
 }
 
+bool isStandardOutput(const struct stat& file) {
+    struct stat output = {};
+    return ::fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == file.st_dev &&
+           output.st_ino == file.st_ino;
+}
+
+/// Where the links lead, even if no file is there yet.
+std::filesystem::path behindLinks(std::filesystem::path path) {
+    std::error_code noLink;
+    for (int hops = 0; hops < 40; ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, noLink);
+        if (noLink) break;
+        path = path.parent_path() / next;
+    }
+    return path;
+}
+
 }  // namespace
+
+void reserveStandardDescriptors() {
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // `open` takes the lowest free number, which is this one.
+        if (::fcntl(descriptor, F_GETFD) < 0)
+            ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
 
 InputFile::InputFile(const QString& path)
     : name(path == "-" ? "standard input" : path),
@@ -72,6 +97,11 @@ float InputFile::completion() const {
     return size > 0 ? static_cast<float>(position) / static_cast<float>(size) : -1;
 }
 
+bool canBeReadTwice(const QString& path) {
+    std::error_code ignored;
+    return path != "-" && std::filesystem::is_regular_file(path.toStdString(), ignored);
+}
+
 QByteArray readWholeFile(const QString& path) {
     try {
         InputFile file(path);
@@ -89,17 +119,17 @@ QByteArray readWholeFile(const QString& path) {
 OutputFile::OutputFile(const QString& path) : name(path == "-" ? "standard output" : path) {
     struct stat status = {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    if (path == "-" || (exists && !S_ISREG(status.st_mode))) {
-        descriptor = openOrDuplicate(path, O_WRONLY, STDOUT_FILENO);
+    const bool standard = path == "-" || (exists && isStandardOutput(status));
+    if (standard || (exists && !S_ISREG(status.st_mode))) {
+        descriptor = openOrDuplicate(standard ? "-" : path, O_WRONLY, STDOUT_FILENO);
         if (descriptor < 0) fail();
         return;
     }
 
-    // A link stays, and the file behind it is replaced.
-    const QFileInfo place(exists ? QFileInfo(path).canonicalFilePath() : path);
-    target = QFile::encodeName(place.filePath());
-    if (exists && ::access(target.constData(), W_OK) != 0) fail();
-    temporary = QFile::encodeName(place.path()) + "/.quelmar-run-XXXXXX";
+    const std::filesystem::path place = behindLinks(path.toStdString());
+    target = place.c_str();
+    if (exists && ::access(place.c_str(), W_OK) != 0) fail();
+    temporary = (place.parent_path() / ".quelmar-run-XXXXXX").c_str();
     descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) fail();
     ::fchmod(descriptor, exists ? status.st_mode & 0777 : modeOfNewFiles());
@@ -108,6 +138,10 @@ OutputFile::OutputFile(const QString& path) : name(path == "-" ? "standard outpu
 OutputFile::~OutputFile() {
     if (descriptor >= 0) ::close(descriptor);
     if (!temporary.isEmpty()) ::unlink(temporary.constData());
+}
+
+bool OutputFile::isTerminal() const {
+    return ::isatty(descriptor) != 0;
 }
 
 void OutputFile::write(std::string_view bytes) {

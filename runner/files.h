@@ -10,6 +10,10 @@
 #include <span>
 #include <string_view>
 
+/// If standard input, output or error is closed, keeps another file from taking its place. Using
+/// it still fails.
+void reserveStandardDescriptors();
+
 class InputFile {
 public:
     explicit InputFile(const QString& path);
@@ -30,11 +34,13 @@ private:
     std::int64_t position = 0;
 };
 
+bool canBeReadTwice(const QString& path);
+
 /// The content of a flow or a script. That it cannot be read counts as bad usage.
 QByteArray readWholeFile(const QString& path);
 
 /// A regular file is written beside its place and moved there by `commit`, so it is either complete
-/// or as it was. A device or a pipe is written directly.
+/// or as it was. A device, a pipe or standard output is written directly.
 class OutputFile {
 public:
     explicit OutputFile(const QString& path);
@@ -42,6 +48,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
+    bool isTerminal() const;
     void write(std::string_view bytes);
     void commit();
 

@@ -40,6 +40,8 @@ Flow::Flow(const QByteArray& document, const QString& name, GlobalParameters& ru
     const std::optional<XMLNode> root = XMLNode::parse(document, error);
     if (!root) throw badFlow(error);
     if (root->name() != "Flow") throw badFlow("the root element is not <Flow>");
+    // Pulling a row takes some stack for each action.
+    if (root->children().size() > 1000) throw badFlow("a flow holds at most 1000 actions");
 
     for (const XMLNode& node : root->children()) {
         const std::unique_ptr<ActionItem> prototype = findPrototype(node.name());

@@ -20,8 +20,9 @@ Sources connectSecondPins(const Flow& flow, const QString& path, GlobalParameter
     Sources sources;
     for (const auto& action : flow.actions()) {
         if (action->inPinCount < 2) continue;
-        if (path == "-" && !sources.empty()) {
-            throw Failure{ExitStatus::BadUsage, "--pin1: standard input can feed only one action"};
+        if (!sources.empty() && !canBeReadTwice(path)) {
+            throw Failure{ExitStatus::BadUsage,
+                          "--pin1: a pipe or standard input can feed only one action"};
         }
         sources.push_back(std::make_unique<CsvSource>(path, &run));
         action->connectInPin(1, sources.back().get());
@@ -41,6 +42,7 @@ bool writeRows(const Flow& flow, CsvSource& input, CsvWriter& writer) {
 
     const OneRow* row = run.last().pullRow();
     if (row == nullptr) return false;
+    if (writer.isTerminal()) progress.hide();
     writer.writeHeader(*row);
     for (; row != nullptr; row = run.last().pullRow()) {
         writer.writeRow(*row);

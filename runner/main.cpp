@@ -42,6 +42,7 @@ ExitStatus report(const Failure& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reserveStandardDescriptors();
     installSignalHandlers();
     keepFreedMemory();
     const QCoreApplication application(argc, argv);

@@ -6,7 +6,7 @@
 #include <utility>
 
 ProgressLine::ProgressLine(const ActionItem& action)
-    : action(action), onTerminal(::isatty(STDERR_FILENO) != 0) {
+    : action(action), enabled(::isatty(STDERR_FILENO) != 0) {
     log = MainUI::setLogSink([this](LogLevel level, const QString& text) {
         erase();
         log(level, text);
@@ -17,6 +17,11 @@ ProgressLine::ProgressLine(const ActionItem& action)
 ProgressLine::~ProgressLine() {
     erase();
     MainUI::setLogSink(std::move(log));
+}
+
+void ProgressLine::hide() {
+    erase();
+    enabled = false;
 }
 
 void ProgressLine::erase() {

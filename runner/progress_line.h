@@ -16,15 +16,17 @@ public:
 
     /// Cheap enough to call for every row.
     void update() {
-        if (onTerminal && sinceDrawn.hasExpired(100)) draw();
+        if (enabled && sinceDrawn.hasExpired(100)) draw();
     }
+    /// For good, when rows are about to appear on the terminal.
+    void hide();
 
 private:
     void draw();
     void erase();
 
     const ActionItem& action;
-    bool onTerminal;
+    bool enabled;
     bool visible = false;
     QElapsedTimer sinceDrawn;
     MainUI::LogSink log;

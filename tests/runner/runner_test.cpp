@@ -74,13 +74,15 @@ TEST_F(Runner, OptionsReachTheFlow) {
               "<Flow>\n<BagOfWord version='2.08' mode='0' minCount='1'/>\n</Flow>\n");
 }
 
-TEST_F(Runner, TheOutputKeepsItsLinkAndItsPermissions) {
+TEST_F(Runner, TheOutputKeepsItsLinkItsPermissionsAndARedirection) {
     EXPECT_EQ(
         run("chmod 640 out.csv && ln -s out.csv link && quelmar-run copy.xml in.csv -o link &&"
             "test -L link && stat -c %a out.csv")
             .out,
         "640\n");
     EXPECT_EQ(read("out.csv"), read("in.csv"));
+    EXPECT_EQ(run("quelmar-run copy.xml in.csv -o /dev/stdout >>out.csv").status, 0);
+    EXPECT_EQ(read("out.csv"), read("in.csv") + read("in.csv"));
 }
 
 TEST_F(Runner, ABadTableIsNamedWithItsLine) {
@@ -110,6 +112,12 @@ TEST_F(Runner, EachFailureHasItsStatusAndMessage) {
         {"quelmar-run in.csv in.csv", 2, "in.csv: line 1"},
         {"echo '<Flow><Sort/></Flow>' | quelmar-run - in.csv", 2, "unknown action <Sort>"},
         {"echo '<Flow/><Flow/>' | quelmar-run --save -", 2, "line 1"},
+        {"echo \"<Flow>$(yes '<Transliterate/>' | head -1001)</Flow>\" | quelmar-run - in.csv", 2,
+         "at most 1000"},
+        {"echo '<Flow><BagOfWord/><BagOfWord/></Flow>' | { cat in.csv | quelmar-run /dev/fd/3 "
+         "in.csv --pin1 /dev/stdin; } 3<&0",
+         2, "only one action"},
+        {"quelmar-run copy.xml - <&-", 1, "cannot read standard input"},
         {"quelmar-run copy.xml none.csv -o out.csv", 1, "cannot read none.csv"},
         {"quelmar-run bag.xml in.csv -o out.csv --workdir none", 1,
          "Cannot open BagOfWord temp file 'none/"},
@@ -138,12 +146,15 @@ TEST_F(Runner, AClosedPipeLeavesNoFile) {
     expectFailure(run("quelmar-run bag.xml in.csv | true"), 0, "cannot write standard output");
 }
 
-TEST_F(Runner, SigtermEndsAWaitForInput) {
-    start("exec quelmar-run bag.xml - -o out.csv");
-    process.write("text\nword\n");
-    ASSERT_TRUE(process.waitForBytesWritten());
-    while (files().filter("BagOfWord_Tmp").isEmpty()) ASSERT_FALSE(process.waitForFinished(10));
-    expectFailure(signal(SIGTERM), 130, "interrupted");
+TEST_F(Runner, ASignalEndsAWaitForInput) {
+    std::signal(SIGHUP, SIG_DFL);  // The tests may run under nohup.
+    for (const int number : {SIGTERM, SIGHUP}) {
+        start("exec quelmar-run bag.xml - -o out.csv");
+        process.write("text\nword\n");
+        ASSERT_TRUE(process.waitForBytesWritten());
+        while (files().filter("BagOfWord_Tmp").isEmpty()) ASSERT_FALSE(process.waitForFinished(10));
+        expectFailure(signal(number), 130, "interrupted");
+    }
 }
 
 TEST_F(Runner, CtrlCEndsTheRegroupingPasses) {
