@@ -147,12 +147,16 @@ CandidateFilter::Word CandidateFilter::slotsOfSize(int word, int size) const {
 
 int CandidateFilter::allowedMisses(const Search& search, int size) const {
     const int own = search.features.size;
-    int allowed = -1;
-    for (int common = std::min(own, size); common >= 0; --common) {
-        if (!search.reaches(ceiling(own, size, common, JaroWinkler::maxPrefix))) break;
-        allowed = own - common;
+    const auto isEnough = [&](int common) {
+        return search.reaches(ceiling(own, size, common, JaroWinkler::maxPrefix));
+    };
+    int enough = std::min(own, size);
+    if (!isEnough(enough)) return -1;
+    for (int tooFew = -1; enough - tooFew > 1;) {
+        const int middle = (tooFew + enough) / 2;
+        (isEnough(middle) ? enough : tooFew) = middle;
     }
-    return allowed;
+    return own - enough;
 }
 
 double CandidateFilter::ceiling(int sizeA, int sizeB, int common, int prefix) const {

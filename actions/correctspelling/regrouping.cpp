@@ -1,6 +1,7 @@
 #include "actions/correctspelling/regrouping.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <span>
 
@@ -61,10 +62,6 @@ bool Regrouping::runPass(std::vector<ModalityGroup>& groups, int pass) {
     const auto heavyLimit =
         static_cast<int>(std::ranges::partition_point(groups, isCandidate) - groups.begin());
 
-    const SimilarityType type = settings.similarityType;
-    if (SimilarityType::JaroWinkler <= type && type <= SimilarityType::DiceCoefficient) {
-        filter.emplace(type, groups, settings.matchAgainstMostRepresentedModality);
-    }
     scoredFor.assign(groups.size(), -1);
 
     for (int i = sizeOf(groups) - 1; i >= 0; --i) {
@@ -93,27 +90,50 @@ Regrouping::Match Regrouping::findBest(const std::vector<ModalityGroup>& groups,
     const auto beatsBest = [&best](double score, int candidate) {
         return score > best.score || (score == best.score && candidate > best.position);
     };
-    if (!filter) return beatsBest(0, limit - 1) ? Match{0, limit - 1} : best;
+    const SimilarityType type = settings.similarityType;
+    if (type < SimilarityType::JaroWinkler || type > SimilarityType::DiceCoefficient) {
+        return beatsBest(0, limit - 1) ? Match{0, limit - 1} : best;
+    }
 
     const ModalityGroup& light = groups[position];
-    const CandidateFilter::Visitor consider = [&](int candidate) {
+    const auto consider = [&](int candidate) {
         if (std::exchange(scoredFor[candidate], position) != position && beatsBest(1, candidate)) {
             const double found = score(light, groups[candidate]);
             if (beatsBest(found, candidate)) best = {found, candidate};
         }
         return best.score;
     };
+    if (!filter && areFewTexts(std::span(groups).first(limit))) {
+        for (int candidate = limit - 1; candidate >= 0; --candidate) consider(candidate);
+        return best;
+    }
+
+    if (!filter) {
+        filter.emplace(type, std::span(groups).first(position + 1),
+                       settings.matchAgainstMostRepresentedModality);
+    }
     for (std::size_t k = 0; k < light.members.size(); ++k) {
         const bool repeated = k > 0 && light.members[k] == light.members[k - 1];
-        if (!repeated) filter->search(light.members[k], limit, best.score, consider);
+        if (!repeated) filter->search(light.members[k], limit, best.score, std::cref(consider));
     }
     return best;
 }
 
+bool Regrouping::areFewTexts(std::span<const ModalityGroup> candidates) const {
+    std::size_t texts = 0;
+    return std::ranges::all_of(candidates, [&](const ModalityGroup& candidate) {
+        texts += comparedTexts(candidate).size();
+        return texts <= 8;
+    });
+}
+
+std::span<const QString> Regrouping::comparedTexts(const ModalityGroup& candidate) const {
+    const std::span members(candidate.members);
+    return settings.matchAgainstMostRepresentedModality ? members.first(1) : members;
+}
+
 double Regrouping::score(const ModalityGroup& light, const ModalityGroup& candidate) {
-    const std::span others(candidate.members.data(), settings.matchAgainstMostRepresentedModality
-                                                         ? 1
-                                                         : candidate.members.size());
+    const std::span others = comparedTexts(candidate);
     double sum = 0.0;
     for (const QString& x : light.members) {
         for (const QString& y : others) sum += measure(x, y);

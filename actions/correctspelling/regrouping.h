@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "actions/correctspelling/candidate_filter.h"
@@ -46,6 +47,9 @@ private:
     bool runPass(std::vector<ModalityGroup>& groups, int pass);
     void reportProgress(int pass, int position, int size);
     Match findBest(const std::vector<ModalityGroup>& groups, int position, int limit);
+    /// Whether scoring them all is cheaper than building a filter.
+    bool areFewTexts(std::span<const ModalityGroup> candidates) const;
+    std::span<const QString> comparedTexts(const ModalityGroup& candidate) const;
     double score(const ModalityGroup& light, const ModalityGroup& candidate);
     double measure(QStringView x, QStringView y);
     void merge(std::vector<ModalityGroup>& groups, int position, Match match);
@@ -58,6 +62,6 @@ private:
     DiceCoefficient diceCoefficient;
 
     // Of the current pass.
-    std::optional<CandidateFilter> filter;  ///< None without a measure.
+    std::optional<CandidateFilter> filter;  ///< Built when it is first needed.
     std::vector<int> scoredFor;  ///< By position: the light group last scored against it.
 };
