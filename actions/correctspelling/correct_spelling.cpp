@@ -173,10 +173,11 @@ bool CorrectSpelling::collect() {
 
 void CorrectSpelling::processDataRow(const OneRow& input) {
     bool ok = false;
-    const double count = input.colAsDouble(countColumn, &ok);
-    if (!ok || !std::isfinite(count)) {
+    const double countValue = input.colAsDouble(countColumn, &ok);
+    if (!ok || !std::isfinite(countValue)) {
         throw ActionError{"\nERROR: Second input column does not contain a number\n"};
     }
+    const int count = counts.limit(countValue);
 
     QString number;
     const QString text = normalized(input.col(textColumn, number));
@@ -190,7 +191,7 @@ void CorrectSpelling::processDataRow(const OneRow& input) {
         }
         seenOn = rowCounter;
     }
-    groups.push_back({.members = {text}, .count = counts.limit(count)});
+    groups.push_back({.members = {text}, .count = count});
 }
 
 QString CorrectSpelling::normalized(QStringView text) {

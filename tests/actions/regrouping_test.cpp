@@ -72,4 +72,14 @@ TEST(Regrouping, GivesExactlyTheGroupsOfScoringEveryPair) {
     }
 }
 
+TEST(Regrouping, KeepsAMeanThatRoundsAboveEveryPair) {
+    constexpr double mean = (0.8 + 0.8 + 0.8) / 3;
+    static_assert(mean > 0.8);
+    std::vector<ModalityGroup> groups(20, {.members = {"OTHER"}, .count = 900});
+    groups.push_back({.members = {"ABCDEFGHIX", "ABCDEFGHIY", "ABCDEFGHIZ"}, .count = 300});
+    groups.push_back({.members = {"ABCDEFGHIJ"}, .count = 1});
+    regroupFiltered(groups, {SimilarityType::DamerauLeven, mean, 200, 1, 200, false, false});
+    EXPECT_EQ(groups.back().count, 301);
+}
+
 }  // namespace
