@@ -1,5 +1,7 @@
 #include "actions/correctspelling/regrouping.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -44,9 +46,7 @@ void reportPass(int pass, int before, int after) {
 bool Regrouping::computeCorrectionTable(std::vector<ModalityGroup>& groups) {
     for (int pass = 1;; ++pass) {
         const int startCount = sizeOf(groups);
-        const bool stopped = runPass(groups, pass);
-        filter.reset();
-        if (stopped) return true;
+        if (runPass(groups, pass)) return true;
 
         reportPass(pass, startCount, sizeOf(groups));
         const int merges = startCount - sizeOf(groups);
@@ -63,6 +63,8 @@ bool Regrouping::runPass(std::vector<ModalityGroup>& groups, int pass) {
         static_cast<int>(std::ranges::partition_point(groups, isCandidate) - groups.begin());
 
     scoredFor.assign(groups.size(), -1);
+    // The filter points into the groups, so it must not outlast the pass, however that ends.
+    const auto dropFilter = qScopeGuard([this] { filter.reset(); });
 
     for (int i = sizeOf(groups) - 1; i >= 0; --i) {
         if (!action.isRunning()) return true;

@@ -58,13 +58,17 @@ TEST(Allocation, EachFailureInARowFunctionIsAStoppingError) {
         [](LogLevel level, const QString&) { errors += level == LogLevel::Error ? 1 : 0; });
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
+    // Enough texts for CorrectSpelling to build its filter.
+    Table table = sampleTable;
+    for (const QChar letter : QString("abcdefgh")) table.push_back({QString(3, letter), "3"});
+
     for (const QString& action : sampleActions) {
-        Rig rig(action, sampleTable);
+        Rig rig(action, table);
         const Table expected = rig.execute();
         int stops = 0;
         for (long number = 1;; ++number) {
             SCOPED_TRACE(action.toStdString() + " at " + std::to_string(number));
-            Rig failing(action, sampleTable);
+            Rig failing(action, table);
             errors = 0;
             const std::optional<std::size_t> rows = runFailing(failing, number);
             if (!rows) break;
