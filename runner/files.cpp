@@ -68,8 +68,9 @@ std::filesystem::path behindLinks(std::filesystem::path path) {
 void reserveStandardDescriptors() {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         // `open` takes the lowest free number, which is this one.
-        if (::fcntl(descriptor, F_GETFD) < 0)
+        if (::fcntl(descriptor, F_GETFD) < 0) {
             ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        }
     }
 }
 

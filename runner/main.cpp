@@ -34,8 +34,9 @@ ExitStatus report(const Failure& failure) {
         std::fputs(interruptedMessage, stderr);
         return ExitStatus::Interrupted;
     }
-    if (!failure.message.isEmpty())
+    if (!failure.message.isEmpty()) {
         MainUI::addLog(LogLevel::Error, "quelmar-run: " + failure.message);
+    }
     return failure.status;
 }
 

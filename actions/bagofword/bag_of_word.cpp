@@ -110,8 +110,9 @@ void BagOfWord::setUp(const OneRow& input) {
     randomId = MainUI::getNearUniqueRandomID();
 
     if (*mode == FixedStemmer) chooseStemmer(state->upperCased(*stemmer), *stemmer);
-    if (*mode == StemmerPerRow)
+    if (*mode == StemmerPerRow) {
         state->languageColumnIndex = requireColumn(input, *language, notFound);
+    }
     state->textColumnIndex = requireTextColumn(input, *column, notFound);
 
     QString number;

@@ -10,8 +10,9 @@ namespace {
 
 std::vector<MetaInfo> typesOf(const OneRow& row) {
     std::vector<MetaInfo> types(row.columnCount);
-    for (int column = 0; column < row.columnCount; ++column)
+    for (int column = 0; column < row.columnCount; ++column) {
         types[column] = row.getMetaType(column);
+    }
     return types;
 }
 

@@ -213,8 +213,9 @@ bool CorrectSpelling::mergeNextDuplicates() {
            groups[memberIndex].representative() == groups[first].representative()) {
         ++memberIndex;
     }
-    if (memberIndex - first > 1)
+    if (memberIndex - first > 1) {
         emitMergedDuplicate(std::span(groups).subspan(first, memberIndex - first));
+    }
     std::swap(groups[groupIndex++], groups[first]);
     return false;
 }

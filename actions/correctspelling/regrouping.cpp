@@ -161,8 +161,9 @@ void Regrouping::merge(std::vector<ModalityGroup>& groups, int position, Match m
     std::ranges::move(light.members, std::back_inserter(target.members));
     target.count = counts.add(target.count, light.count);
     target.similarity = match.score;
-    if (filter && !settings.matchAgainstMostRepresentedModality)
+    if (filter && !settings.matchAgainstMostRepresentedModality) {
         filter->merge(position, match.position);
+    }
 
     // The group that fills the gap has been visited and is no candidate any more, so the filter
     // need not know that it has moved.

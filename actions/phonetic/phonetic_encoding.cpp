@@ -64,8 +64,9 @@ void PhoneticEncoding::setUp(const OneRow& input) {
 
     output().copyFrom(input);
     const auto appendKeyColumns = [this](const char* suffix) {
-        for (const QString& name : columns)
+        for (const QString& name : columns) {
             appendColumn(name + suffix, MetaInfo(MetaInfo::Text, 0));
+        }
     };
     appendKeyColumns("_metaphone3");
     if (*outputAlt) appendKeyColumns("_metaphone3_alt");
