@@ -19,6 +19,7 @@ void Metaphone3Encoder::encode(std::u16string_view upperCasedWord) {
     last = length - 1;
     current = 0;
     finalEConsumed = false;
+    schFound.reset();
     primary.clear();
     alternate.clear();
 

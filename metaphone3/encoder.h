@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,8 @@ private:
     int length = 0;
     int current = 0;  ///< The letter being encoded; may end up to 2 past `length`.
     int last = 0;
-    bool finalEConsumed = false;  ///< An earlier code already stands for the next E.
+    bool finalEConsumed = false;           ///< An earlier code already stands for the next E.
+    mutable std::optional<bool> schFound;  ///< What `containsSch` has answered for this word.
 
     void encodeCurrentLetter();
 
@@ -454,5 +456,6 @@ private:
     bool trySilentFinalZ();
     bool tryGermanZAsTs();
     bool isGermanZ() const;
+    bool containsSch() const;
     bool tryZhAsJ();
 };

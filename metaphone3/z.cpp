@@ -56,8 +56,14 @@ bool Metaphone3Encoder::isGermanZ() const {
            (matchesAt(current - 3, "GANZ") && !isVowelAt(current + 1)) ||
            matchesAt(current - 4, "STOLZ", "PRINZ") || matchesAt(current - 4, "VENEZIA") ||
            matchesAt(current - 3, "HERZOG") ||
-           (word.find(u"SCH") != word.npos && !matchesAt(last - 2, "IZE", "OZE", "ZEL")) ||
+           (containsSch() && !matchesAt(last - 2, "IZE", "OZE", "ZEL")) ||
            (current > 0 && matchesAt(current, "ZEIT")) || matchesAt(current - 3, "WEIZ");
+}
+
+// Searched once, or a long value full of Zs would take quadratic time.
+bool Metaphone3Encoder::containsSch() const {
+    if (!schFound) schFound = word.find(u"SCH") != word.npos;
+    return *schFound;
 }
 
 // ZHANG, BREZHNEV

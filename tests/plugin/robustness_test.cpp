@@ -19,6 +19,7 @@ Row awkwardValues() {
             QString(20000, u'\uFDFA'),
             "%1 %2 %3 %L1",
             QString("a-\nß ").repeated(200000),
+            QString(1000000, 'z'),
             QString(1000000, 'w')};
 }
 
