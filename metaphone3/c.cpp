@@ -11,11 +11,6 @@ void Metaphone3Encoder::encodeC() {
     current += 1;
 }
 
-// The second C of BACKCOURT adds nothing to the K before it.
-bool Metaphone3Encoder::isAfterKSound() const {
-    return matchesAt(current - 1, "C", "K", "G", "Q");
-}
-
 // CTENOID, CNIDARIAN
 bool Metaphone3Encoder::trySilentInitialC() {
     if (current != 0 || !startsWith("CT", "CN")) return false;
@@ -66,7 +61,7 @@ bool Metaphone3Encoder::tryDoubleC() {
                          matchesAt(current + 2, "IO") ||
                          (current + 4 == last && matchesAt(current + 2, "INO", "INI"));
     // ACCIDENT, ACCENT
-    const bool soft = matchesAt(current + 2, "I", "E", "Y") && !matchesAt(current - 2, "SOCCER");
+    const bool soft = isFrontVowelAt(current + 2) && !matchesAt(current - 2, "SOCCER");
 
     if (matchesAt(current - 3, "FLACCID")) {
         appendCode("S");

@@ -123,6 +123,9 @@ private:
     }
 
     bool isVowelAt(int pos) const;
+    bool isFrontVowelAt(int pos) const { return matchesAt(pos, "E", "I", "Y"); }
+    /// The second C of BACKCOURT adds nothing to the K before it.
+    bool isAfterKSound() const { return matchesAt(current - 1, "C", "K", "G", "Q"); }
     bool hasGermanicStart() const {
         return startsWith("SCH") || startsWith("SW") || startsWith("J", "W");
     }
@@ -159,7 +162,6 @@ private:
 
     // c.cpp
     void encodeC();
-    bool isAfterKSound() const;
     bool trySilentInitialC();
     bool tryCBeforeAAsS();
     bool tryCBeforeOAsS();
@@ -219,7 +221,6 @@ private:
     void appendSoftG() { appendCodesExactOrApprox("J", "G", "J", "K"); }
     void appendHardG() { appendCodesExactOrApprox("G", "J", "K", "J"); }
     void appendHardGOnly() { appendCodeExactOrApprox("G", "K"); }
-    bool isFrontVowelAt(int pos) const { return matchesAt(pos, "E", "I", "Y"); }
 
     // g.cpp
     void encodeG();

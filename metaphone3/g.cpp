@@ -8,7 +8,7 @@ void Metaphone3Encoder::encodeG() {
     }
 
     // DARKGREY: the letter before has already given the sound.
-    if (!matchesAt(current - 1, "C", "K", "G", "Q")) appendHardGOnly();
+    if (!isAfterKSound()) appendHardGOnly();
     current += 1;
 }
 

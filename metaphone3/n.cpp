@@ -11,7 +11,7 @@ void Metaphone3Encoder::encodeN() {
 
 // PRINCE sounds like PRINTS, and SENSE like CENTS.
 bool Metaphone3Encoder::tryNceAsNts() {
-    if (!matchesAt(current + 1, "C", "S") || !matchesAt(current + 2, "E", "Y", "I")) return false;
+    if (!matchesAt(current + 1, "C", "S") || !isFrontVowelAt(current + 2)) return false;
 
     const bool endsWord =
         current + 2 == last || (current + 3 == last && isLetterAt(current + 3, 'S'));

@@ -77,7 +77,7 @@ bool Metaphone3Encoder::trySc() {
         return true;
     }
 
-    if (!matchesAt(current + 2, "I", "E", "Y")) {
+    if (!isFrontVowelAt(current + 2)) {
         appendCode("SK");
     } else if (isScAsSh()) {
         appendCode("X");
