@@ -57,10 +57,10 @@ CandidateFilter::CandidateFilter(SimilarityType type, std::span<const ModalityGr
                                  bool representativesOnly)
     : type(type), slotsAt(groups.size()) {
     std::vector<std::pair<int, Entry>> bySize;
+    Tokens tokens;
     for (int position = 0; position < std::ssize(groups); ++position) {
-        for (const QString& text : groups[position].members) {
-            bySize.emplace_back(featuresOf(text).size, Entry{text, position});
-            if (representativesOnly) break;
+        for (const QString& text : groups[position].comparedTexts(representativesOnly)) {
+            bySize.emplace_back(tokensOf(text, tokens), Entry{text, position});
         }
     }
     std::ranges::stable_sort(bySize, {}, [](const auto& sized) { return sized.first; });
@@ -173,15 +173,18 @@ double CandidateFilter::ceiling(int sizeA, int sizeB, int common, int prefix) co
     return sizeA + sizeB == 0 ? 1 : 2 * shared / (sizeA + sizeB);
 }
 
-CandidateFilter::Features CandidateFilter::featuresOf(QStringView text) const {
-    std::array<unsigned, maxMeasuredLength> tokens;
-    Features features;
+int CandidateFilter::tokensOf(QStringView text, Tokens& tokens) const {
     if (type == SimilarityType::DiceCoefficient) {
-        features.size = DiceCoefficient::bigrams(text, tokens.data());
-    } else {
-        features.size = text.length();
-        std::copy_n(text.utf16(), features.size, tokens.begin());
+        return DiceCoefficient::bigrams(text, tokens.data());
     }
+    std::copy_n(text.utf16(), text.size(), tokens.begin());
+    return text.length();
+}
+
+CandidateFilter::Features CandidateFilter::featuresOf(QStringView text) const {
+    Tokens tokens;
+    Features features;
+    features.size = tokensOf(text, tokens);
 
     std::sort(tokens.begin(), tokens.begin() + features.size);
     unsigned repeats = 0;

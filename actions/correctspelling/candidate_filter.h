@@ -53,6 +53,7 @@ public:
 
 private:
     using Word = std::uint64_t;
+    using Tokens = std::array<unsigned, maxMeasuredLength>;
     static constexpr int wordBits = 64;
     static constexpr int featureCount = 256;
 
@@ -68,6 +69,8 @@ private:
     struct Search;
     class MissCounter;
 
+    /// Answers how many it has written.
+    int tokensOf(QStringView text, Tokens& tokens) const;
     Features featuresOf(QStringView text) const;
     double ceiling(int sizeA, int sizeB, int common, int prefix) const;
     /// How many of the query's tokens a text of this size may lack; negative if none will do.

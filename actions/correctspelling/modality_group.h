@@ -2,12 +2,18 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 /// Texts that are taken for spellings of one thing.
 struct ModalityGroup {
     /// The text that the other members are corrected to.
     const QString& representative() const { return members.front(); }
+
+    /// The texts that another group is scored against.
+    std::span<const QString> comparedTexts(bool representativeOnly) const {
+        return {members.data(), representativeOnly ? 1 : members.size()};
+    }
 
     std::vector<QString> members;
     int count = 0;

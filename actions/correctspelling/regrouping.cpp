@@ -124,18 +124,13 @@ Regrouping::Match Regrouping::findBest(const std::vector<ModalityGroup>& groups,
 bool Regrouping::areFewTexts(std::span<const ModalityGroup> candidates) const {
     std::size_t texts = 0;
     return std::ranges::all_of(candidates, [&](const ModalityGroup& candidate) {
-        texts += comparedTexts(candidate).size();
+        texts += candidate.comparedTexts(settings.matchAgainstMostRepresentedModality).size();
         return texts <= 8;
     });
 }
 
-std::span<const QString> Regrouping::comparedTexts(const ModalityGroup& candidate) const {
-    const std::span members(candidate.members);
-    return settings.matchAgainstMostRepresentedModality ? members.first(1) : members;
-}
-
 double Regrouping::score(const ModalityGroup& light, const ModalityGroup& candidate) {
-    const std::span others = comparedTexts(candidate);
+    const std::span others = candidate.comparedTexts(settings.matchAgainstMostRepresentedModality);
     double sum = 0.0;
     for (const QString& x : light.members) {
         for (const QString& y : others) sum += measure(x, y);

@@ -49,7 +49,6 @@ private:
     Match findBest(const std::vector<ModalityGroup>& groups, int position, int limit);
     /// Whether scoring them all is cheaper than building a filter.
     bool areFewTexts(std::span<const ModalityGroup> candidates) const;
-    std::span<const QString> comparedTexts(const ModalityGroup& candidate) const;
     double score(const ModalityGroup& light, const ModalityGroup& candidate);
     double measure(QStringView x, QStringView y);
     void merge(std::vector<ModalityGroup>& groups, int position, Match match);
